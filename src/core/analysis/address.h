@@ -1,0 +1,60 @@
+// The address model: how a full address is split into an item's url and fileName, how an
+// item's download address and local name are rebuilt, and the clean-ups applied to typed
+// or pasted addresses. Plain byte-string rules: no percent-decoding, no normalisation,
+// "?" and "#" stay part of the file name.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "items/item-record.h"
+
+namespace murlo {
+
+struct SplitAddress {
+  std::string fileName;
+  std::string url;
+  std::string extension;
+};
+
+// Splits an address the user typed, dropped or resumed. An address ending in "/" gives the
+// "(index.htm)" marker; the extension is the text after the last "." of the file name.
+SplitAddress splitUrl(std::string_view fullAddress);
+
+// Deletes every occurrence of `pattern`, taking `patternLength` bytes at each match
+// (0 or less: the pattern's own length). Searches skip CP932 trail bytes.
+void removeAll(std::string& text, std::string_view pattern, int patternLength = 0);
+
+// The clean-up of an address typed into the add-item bar or pasted: every CR together with
+// the byte after it, every tab and every full-width space are removed.
+void cleanTypedAddress(std::string& text);
+
+// Trims blanks, tabs and line-break characters at both ends.
+std::string trimAddress(std::string_view text);
+
+struct DownloadTarget {
+  std::string address;
+  std::string localName;
+};
+
+// The address to fetch and the local file name of an item; nothing when fileName or url is
+// empty (the item is skipped).
+std::optional<DownloadTarget> downloadTarget(const ItemRecord& item);
+
+// An FTP address: longer than 6 bytes and beginning with "ftp://" exactly.
+bool isFtpAddress(std::string_view address);
+
+// The length of a leading "http://" or "https://" (any letter case), else 0.
+std::size_t httpSchemeLength(std::string_view address);
+
+struct UrlCredentials {
+  std::string userName;
+  std::string password;
+};
+
+// The user name and password written before an "@" in the host part of an address, as in
+// http://user:pass@host/. An address with only a port after ":" gives neither.
+UrlCredentials ParseUrlCredentials(std::string_view url);
+
+}  // namespace murlo
