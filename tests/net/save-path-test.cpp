@@ -1,0 +1,81 @@
+// Local names from addresses and the splitting of addresses.
+#include <gtest/gtest.h>
+
+#include "net/save-path.h"
+#include "net/url-crack.h"
+
+namespace murlo {
+namespace {
+
+TEST(SavePath, HierarchyFoldersNeverClimbOutOfTheSaveFolder) {
+  using Folders = std::vector<std::string>;
+  EXPECT_EQ(hierarchyFolders("/a/b/c.gif"), (Folders{"a", "b"}));
+  EXPECT_EQ(hierarchyFolders("/dir/sub/"), (Folders{"dir", "sub"}));
+  EXPECT_EQ(hierarchyFolders("/file.txt"), Folders{});
+  EXPECT_EQ(hierarchyFolders("/../a/./b//../c.txt"), (Folders{"a", "b"}));
+  EXPECT_EQ(hierarchyFolders("/cgi/x.cgi?path=/etc/passwd"), (Folders{"cgi", "x.cgi?path=", "etc"}));
+  const std::string longName(400, 'n');
+  EXPECT_EQ(hierarchyFolders("/" + longName + "/f"), Folders{std::string(255, 'n')});
+}
+
+TEST(SavePath, FileNamesAreSingleEntries) {
+  EXPECT_EQ(safeFileName("pic.jpg"), "pic.jpg");
+  EXPECT_EQ(safeFileName(".."), "_");
+  EXPECT_EQ(safeFileName("."), "_");
+  EXPECT_EQ(safeFileName(""), "_");
+  EXPECT_EQ(safeFileName("../../etc/passwd"), ".._.._etc_passwd");
+  EXPECT_EQ(safeFileName(std::string(300, 'x')).size(), 255u);
+  EXPECT_EQ(baseName("/home/user/chosen.jpg"), "chosen.jpg");
+  EXPECT_EQ(joinPath("/app", "Murlo.tmp"), "/app/Murlo.tmp");
+  EXPECT_EQ(joinPath("/app/", "Murlo.tmp"), "/app/Murlo.tmp");
+}
+
+TEST(SavePath, RenamedCandidatesPutTheCounterBeforeTheExtension) {
+  EXPECT_EQ(renamedCandidate("pic.jpg", 0), "pic0.jpg");
+  EXPECT_EQ(renamedCandidate("pic.jpg", 10), "picA.jpg");
+  EXPECT_EQ(renamedCandidate("pic.jpg", 16), "pic10.jpg");
+  EXPECT_EQ(renamedCandidate("archive.tar.gz", 1), "archive.tar1.gz");
+  EXPECT_EQ(renamedCandidate("readme", 0), "readme0");
+  // A dot in a folder of the hierarchy is not the file's extension.
+  EXPECT_EQ(renamedCandidate("v1.2/readme", 3), "v1.2/readme3");
+  // "\x95\x2E" is one CP932 character whose second byte is a dot.
+  EXPECT_EQ(renamedCandidate("\x95\x2E", 0), "\x95\x2E" "0");
+}
+
+TEST(UrlCrack, SplitsAddressesAsTheWorkersNeedThem) {
+  const CrackResult plain = crackUrl("http://www.example.com/dir/file.cgi?a=1&b=2#top");
+  ASSERT_TRUE(plain.url);
+  EXPECT_EQ(plain.url->server, "www.example.com");
+  EXPECT_EQ(plain.url->port, 80);
+  EXPECT_EQ(plain.url->object, "/dir/file.cgi?a=1&b=2");
+  EXPECT_EQ(plain.url->serviceType, kServiceHttp);
+  EXPECT_EQ(plain.url->requestUrl, "http://www.example.com/dir/file.cgi?a=1&b=2");
+
+  const CrackResult secure = crackUrl("HTTPS://user:secret@host.example:8443/a%20b/c d.txt");
+  ASSERT_TRUE(secure.url);
+  EXPECT_EQ(secure.url->serviceType, kServiceHttp);
+  EXPECT_EQ(secure.url->port, 8443);
+  EXPECT_EQ(secure.url->object, "/a%20b/c%20d.txt");
+  EXPECT_EQ(secure.url->requestUrl.find("secret"), std::string::npos);
+
+  const CrackResult ftp = crackUrl("ftp://files.example/pub/x.lzh");
+  ASSERT_TRUE(ftp.url);
+  EXPECT_EQ(ftp.url->serviceType, kServiceFtp);
+  EXPECT_EQ(ftp.url->port, 21);
+
+  EXPECT_FALSE(crackUrl("www.example.com/x").url);
+  EXPECT_FALSE(crackUrl("http://").url);
+  EXPECT_FALSE(crackUrl("").url);
+}
+
+TEST(UrlCrack, ResolvesARelativeRedirectAgainstTheRequest) {
+  const CrackResult moved = crackUrl("../other/x.jpg", "http://host.example/dir/sub/page.html");
+  ASSERT_TRUE(moved.url);
+  EXPECT_EQ(moved.url->requestUrl, "http://host.example/dir/other/x.jpg");
+  const CrackResult absolute = crackUrl("http://second.example/y", "http://host.example/a");
+  ASSERT_TRUE(absolute.url);
+  EXPECT_EQ(absolute.url->server, "second.example");
+}
+
+}  // namespace
+}  // namespace murlo
