@@ -61,4 +61,8 @@ struct UrlCredentials {
 // http://user:pass@host/. An address with only a port after ":" gives neither.
 UrlCredentials ParseUrlCredentials(std::string_view url);
 
+// The first failure of the start address of a recursive analysis, or nothing when it is
+// acceptable.
+std::optional<std::string> recursiveAddressError(const std::string& address);
+
 }  // namespace murlo
